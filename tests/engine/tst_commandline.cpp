@@ -12,7 +12,7 @@ using namespace Qt::StringLiterals;
 namespace {
 const QString kFFmpeg = u"/engine/bin/ffmpeg"_s;
 const QString kLink = u"https://example.com/watch?v=1"_s;
-constexpr qsizetype kHeadSize = 17;
+constexpr qsizetype kHeadSize = 18;
 
 QVariantMap merged(QVariantMap a, const QVariantMap &b)
 {
@@ -189,7 +189,7 @@ private slots:
             << QStringList();
         QTest::newRow("proxy and cookies file") << false << true
             << QVariantMap{{SettingsKey::proxy, u" socks5://127.0.0.1:1080 "_s}, {SettingsKey::cookiesFile, u"/home/u/cookies.txt"_s}}
-            << DownloadOptions() << QStringList{u"--cookies"_s, u"/support/cookies/run.txt"_s, u"--proxy"_s, u"socks5://127.0.0.1:1080"_s};
+            << DownloadOptions() << QStringList{u"--cookies"_s, u"/private/run.cookies.txt"_s, u"--config-locations"_s, u"/private/run.conf"_s};
     }
 
     void optionsReachTheEngine()
@@ -208,7 +208,9 @@ private slots:
         if (m_settings->boolean(SettingsKey::useArchive))
             request.archiveFile = u"/support/archive.txt"_s;
         if (!m_settings->string(SettingsKey::cookiesFile)->isEmpty())
-            request.cookiesFile = u"/support/cookies/run.txt"_s;
+            request.cookiesFile = u"/private/run.cookies.txt"_s;
+        if (!privateConfig(*m_settings).isEmpty())
+            request.configFile = u"/private/run.conf"_s;
         QStringList args = buildArgs(request, *m_settings, ffmpeg ? std::optional(kFFmpeg) : std::nullopt);
         const qsizetype from = args.indexOf(ffmpeg ? u"vcodec:h264,res,acodec:m4a"_s : u"b[height<=720]/b"_s) + 1;
         const qsizetype to = args.indexOf(playlist ? u"--yes-playlist"_s : u"--no-playlist"_s);
@@ -220,7 +222,7 @@ private slots:
     void noValueReadsAsAnOption()
     {
         static const QStringList known{
-            u"--newline"_s, u"--progress"_s, u"--no-simulate"_s, u"--no-colors"_s, u"--no-mtime"_s, u"--print"_s,
+            u"--ignore-config"_s, u"--config-locations"_s, u"--newline"_s, u"--progress"_s, u"--no-simulate"_s, u"--no-colors"_s, u"--no-mtime"_s, u"--print"_s,
             u"--progress-template"_s, u"-P"_s, u"-o"_s, u"--ffmpeg-location"_s, u"-f"_s, u"--merge-output-format"_s, u"-S"_s,
             u"--write-subs"_s, u"--sub-langs"_s, u"--embed-subs"_s, u"--embed-metadata"_s, u"--embed-thumbnail"_s,
             u"--cookies-from-browser"_s, u"--cookies"_s, u"--proxy"_s, u"--download-archive"_s, u"--sleep-requests"_s,
@@ -251,12 +253,63 @@ private slots:
     void probeArguments()
     {
         QCOMPARE(probeArgs(kLink, false, *m_settings),
-                 (QStringList{u"-J"_s, u"--flat-playlist"_s, u"--no-warnings"_s, u"--no-playlist"_s, u"--"_s, kLink}));
+                 (QStringList{u"--ignore-config"_s, u"-J"_s, u"--flat-playlist"_s, u"--no-warnings"_s, u"--no-playlist"_s, u"--"_s, kLink}));
         m_settings->setValue(SettingsKey::cookies, u"brave"_s);
         m_settings->setValue(SettingsKey::proxy, u"http://proxy:3128"_s);
-        QCOMPARE(probeArgs(kLink, true, *m_settings, u"/c.txt"_s),
-                 (QStringList{u"-J"_s, u"--flat-playlist"_s, u"--no-warnings"_s, u"--cookies-from-browser"_s, u"brave"_s,
-                              u"--cookies"_s, u"/c.txt"_s, u"--proxy"_s, u"http://proxy:3128"_s, u"--yes-playlist"_s, u"--"_s, kLink}));
+        QCOMPARE(probeArgs(kLink, true, *m_settings, u"/c.txt"_s, u"/p.conf"_s),
+                 (QStringList{u"--ignore-config"_s, u"-J"_s, u"--flat-playlist"_s, u"--no-warnings"_s, u"--cookies-from-browser"_s,
+                              u"brave"_s, u"--cookies"_s, u"/c.txt"_s, u"--config-locations"_s, u"/p.conf"_s, u"--yes-playlist"_s,
+                              u"--"_s, kLink}));
+    }
+
+    // Configuration files from the download folder, the working directory or the user's
+    // own yt-dlp set-up would run whatever they say (an --exec): every command line refuses
+    // them first. The proxy, with its password, never shows on a command line, where every
+    // local user could read it.
+    void configurationAndSecrets()
+    {
+        m_settings->setValue(SettingsKey::proxy, u"http://me:s3cret@proxy:3128"_s);
+        const QList<QStringList> commandLines{
+            buildArgs({kLink, Quality::best, false, {}, {}, {}, u"/private/run.conf"_s, u"T"_s}, *m_settings, kFFmpeg),
+            probeArgs(kLink, false, *m_settings, {}, u"/private/run.conf"_s),
+            planArgs(kLink, *m_settings, u"/private/run.conf"_s),
+        };
+        for (const QStringList &args : commandLines) {
+            QCOMPARE(args.first(), u"--ignore-config"_s);
+            QCOMPARE(args.value(args.indexOf(u"--config-locations"_s) + 1), u"/private/run.conf"_s);
+            QVERIFY2(!args.join(u' ').contains(u"s3cret"_s), qPrintable(args.join(u' ')));
+        }
+    }
+
+    void privateConfigQuotesTheProxy_data()
+    {
+        QTest::addColumn<QString>("proxy");
+        QTest::addColumn<QByteArray>("config");
+        QTest::newRow("none") << QString() << QByteArray();
+        QTest::newRow("plain") << u" socks5://127.0.0.1:1080 "_s << QByteArray("--proxy 'socks5://127.0.0.1:1080'\n");
+        QTest::newRow("quote and blanks in the password") << u"http://me:it's #1@proxy:8080"_s
+                                                         << QByteArray("--proxy 'http://me:it'\\''s #1@proxy:8080'\n");
+    }
+
+    void privateConfigQuotesTheProxy()
+    {
+        QFETCH(QString, proxy);
+        QFETCH(QByteArray, config);
+        m_settings->setValue(SettingsKey::proxy, proxy);
+        QCOMPARE(privateConfig(*m_settings), config);
+    }
+
+    // Titles and paths are printed JSON-encoded, so that a line break in a title stays
+    // inside its line; every marker carries the run's token.
+    void markerTemplatesCarryTheToken()
+    {
+        const QStringList args = buildArgs({kLink, Quality::best, false, {}, {}, {}, {}, u"abc123"_s}, *m_settings, kFFmpeg);
+        QVERIFY(args.contains(u"before_dl:VIRLOTITLE|abc123|%(title)j"_s));
+        QVERIFY(args.contains(u"after_move:VIRLOFILE|abc123|%(filepath)j"_s));
+        QVERIFY(args.contains(u"postprocess:VIRLOPP|abc123|%(progress.postprocessor)s"_s));
+        const auto progress = std::find_if(args.begin(), args.end(), [](const QString &a) { return a.startsWith(u"download:"_s); });
+        QVERIFY(progress != args.end());
+        QVERIFY(progress->startsWith(u"download:VIRLOP|abc123|%(progress.downloaded_bytes)s|"_s));
     }
 
 private:

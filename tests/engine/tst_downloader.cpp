@@ -18,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 using namespace Qt::StringLiterals;
 
@@ -111,7 +112,7 @@ private slots:
         QTest::addColumn<QString>("scenario");
         QTest::addColumn<QString>("message"); // empty: done
         QTest::newRow("no error line: the last line") << u"status-2"_s << u"[generic] Extracting URL: http://fake.invalid/status-2"_s;
-        QTest::newRow("no output: the command line") << u"silent-3"_s << u"$ yt-dlp --newline --progress"_s;
+        QTest::newRow("no output: the command line") << u"silent-3"_s << u"$ yt-dlp --ignore-config --newline --progress"_s;
         QTest::newRow("single video with files but an error") << u"files-s"_s << u"[generic] entry 4: HTTP Error 404: Not Found"_s;
         QTest::newRow("exit 0 without files") << u"silent-0"_s << QString();
     }
@@ -248,6 +249,22 @@ private slots:
 
     // A retry never starts a running item a second time and starts a failed one afresh, after
     // the running one; clearing what has finished removes rows, never resets the list.
+    // Opening runs the desktop's handler for the file: only media is opened, anything a site
+    // could name to be run is shown in its folder instead.
+    void openOnlyMedia()
+    {
+        makeDownloader();
+        QVERIFY(QDir().mkpath(m_folder));
+        QStringList expected;
+        for (const QString &name : {u"clip.MP4"_s, u"song.opus"_s, u"launcher.desktop"_s, u"run.sh"_s, u"noextension"_s}) {
+            const QString path = m_folder + u'/' + name;
+            QVERIFY(writeFile(path));
+            m_downloader->open(path);
+            expected << (name.contains(u".MP4"_s) || name.contains(u".opus"_s) ? u"open "_s : u"reveal "_s) + path;
+        }
+        QCOMPARE(m_desktop.calls, expected);
+    }
+
     void retryAndClearFinished()
     {
         makeDownloader(1);
@@ -373,6 +390,76 @@ private slots:
         m_downloader->handleSchemeURL(u"vireloom://download?url&quality=mp3"_s);
         QCOMPARE(m_downloader->items()->count(), 3);
         QCOMPARE(m_desktop.calls, (QStringList{u"activate"_s, u"activate"_s}));
+    }
+
+    // The run's copy of the cookies file and the file that gives it the proxy are the user's
+    // alone while it runs and gone once it ends; the user's own file is never handed over.
+    // The engine runs in its own empty folder, not in the support or download folder.
+    void privateRunFiles()
+    {
+        const QString cookies = m_root->filePath(u"cookies.txt"_s);
+        QVERIFY(writeFile(cookies, "# Netscape HTTP Cookie File\n"));
+        m_settings->setValue(SettingsKey::cookiesFile, cookies);
+        m_settings->setValue(SettingsKey::proxy, u"http://me:s3cret@127.0.0.1:9"_s);
+        makeDownloader();
+        DownloadItem *item = addAndWait(u"hold-1"_s, u"downloading"_s);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(trace(u"run-hold-1.private"_s)), kSlow);
+        const QString config = Downloader::runConfigFile(item->id());
+        const QString copy = Downloader::runCookiesFile(item->id());
+        QTRY_COMPARE(readFile(trace(u"run-hold-1.private"_s)), "600 " + copy.toUtf8() + "\n600 " + config.toUtf8() + "\n700\n");
+        QCOMPARE(readFile(config), QByteArray("--proxy 'http://me:s3cret@127.0.0.1:9'\n"));
+        QVERIFY(!readFile(trace(u"run-hold-1.args"_s)).contains("s3cret"));
+        QCOMPARE(readFile(trace(u"run-hold-1.cwd"_s)).trimmed(), QFileInfo(Tools::engineWorkDir()).canonicalFilePath().toUtf8());
+        release(u"hold-1"_s);
+        QTRY_COMPARE_WITH_TIMEOUT(item->stateName(), u"done"_s, kSlow);
+        QVERIFY(!QFileInfo::exists(config));
+        QVERIFY(!QFileInfo::exists(copy));
+        QCOMPARE(readFile(cookies), QByteArray("# Netscape HTTP Cookie File\n"));
+    }
+
+    // An address from a page carries one link; one into the local network waits for the
+    // user. Links the user gives in the window are not asked about.
+    void schemeAddressesAreGuarded()
+    {
+        makeDownloader();
+        QSignalSpy changed(m_downloader.get(), &Downloader::schemeIntakeChanged);
+
+        QString flood = u"vireloom://download?url="_s;
+        for (int n = 0; n < 3; ++n)
+            flood += QString::fromLatin1(QUrl::toPercentEncoding(link(u"probe-hold-f%1"_s.arg(n)) + u" "_s));
+        m_downloader->handleSchemeURL(flood);
+        QCOMPARE(m_downloader->items()->count(), 0);
+        QCOMPARE(m_downloader->schemeRefusedLinks(), 3);
+        m_downloader->dismissSchemeRefusal();
+        QCOMPARE(m_downloader->schemeRefusedLinks(), 0);
+
+        const QString local = u"http://127.0.0.1:9/probe-hold-local"_s;
+        const QString lan = u"http://192.168.1.20/probe-hold-lan"_s;
+        m_downloader->handleSchemeURL(u"vireloom://download?url="_s + QString::fromLatin1(QUrl::toPercentEncoding(local)) + u"&quality=mp3"_s);
+        m_downloader->handleSchemeURL(u"vireloom:"_s + lan);
+        QCOMPARE(m_downloader->items()->count(), 0);
+        QCOMPARE(m_downloader->schemeLinkToConfirm(), local);
+        QCOMPARE(m_downloader->schemeHostToConfirm(), u"127.0.0.1"_s);
+        m_downloader->confirmSchemeLink();
+        QCOMPARE(m_downloader->items()->count(), 1);
+        QCOMPARE(m_downloader->items()->at(0)->url(), local);
+        QCOMPARE(m_downloader->items()->at(0)->quality(), Quality::mp3);
+        QCOMPARE(m_downloader->schemeLinkToConfirm(), lan);
+        m_downloader->ignoreSchemeLink();
+        QCOMPARE(m_downloader->schemeLinkToConfirm(), QString());
+        QCOMPARE(m_downloader->items()->count(), 1);
+
+        m_downloader->add(lan);
+        QCOMPARE(m_downloader->items()->count(), 2);
+        m_settings->setValue(SettingsKey::schemeLocalAddresses, u"allow"_s);
+        m_downloader->handleSchemeURL(u"vireloom:"_s + lan + u"?again"_s);
+        QCOMPARE(m_downloader->items()->count(), 3);
+        // A value that cannot be read asks.
+        m_settings->setValue(SettingsKey::schemeLocalAddresses, u"yes"_s);
+        m_downloader->handleSchemeURL(u"vireloom:"_s + local);
+        QCOMPARE(m_downloader->items()->count(), 3);
+        QCOMPARE(m_downloader->schemeLinkToConfirm(), local);
+        QVERIFY(changed.count() >= 5);
     }
 
     void quittingEndsTheRuns()

@@ -7,10 +7,14 @@
 #include "ui/cardtexts.h"
 #include "ui/datetext.h"
 #include "ui/historyview.h"
+#include "ui/thumbnailnetwork.h"
+#include "support/httpserver.h"
 
 #include <QAbstractItemModelTester>
 #include <QDir>
 #include <QMetaMethod>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -23,6 +27,81 @@ class TestViewHelpers : public QObject
     Q_OBJECT
 
 private slots:
+    void networkProxyFor_data()
+    {
+        QTest::addColumn<QString>("setting");
+        QTest::addColumn<int>("type"); // -1: Qt cannot use it
+        QTest::addColumn<QString>("host");
+        QTest::addColumn<int>("port");
+        QTest::addColumn<QString>("user");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("none") << u" "_s << int(QNetworkProxy::DefaultProxy) << QString() << 0 << QString() << QString();
+        QTest::newRow("http with a login") << u"http://me:p%40ss@proxy.lan:3128"_s << int(QNetworkProxy::HttpProxy)
+                                           << u"proxy.lan"_s << 3128 << u"me"_s << u"p@ss"_s;
+        QTest::newRow("http on its default port") << u"http://proxy"_s << int(QNetworkProxy::HttpProxy) << u"proxy"_s << 80
+                                                  << QString() << QString();
+        QTest::newRow("socks5h") << u"socks5h://127.0.0.1"_s << int(QNetworkProxy::Socks5Proxy) << u"127.0.0.1"_s << 1080
+                                 << QString() << QString();
+        for (const char *unusable : {"https://proxy:443", "socks4://proxy:1080", "socks4a://proxy:1080", "proxy:8080"})
+            QTest::newRow(unusable) << QString::fromLatin1(unusable) << -1 << QString() << 0 << QString() << QString();
+    }
+
+    void networkProxyFor()
+    {
+        QFETCH(QString, setting);
+        QFETCH(int, type);
+        QFETCH(QString, host);
+        QFETCH(int, port);
+        QFETCH(QString, user);
+        QFETCH(QString, password);
+        const std::optional<QNetworkProxy> proxy = ::networkProxyFor(setting);
+        QCOMPARE(proxy.has_value(), type >= 0);
+        if (!proxy)
+            return;
+        QCOMPARE(int(proxy->type()), type);
+        QCOMPARE(proxy->hostName(), host);
+        QCOMPARE(int(proxy->port()), port);
+        QCOMPARE(proxy->user(), user);
+        QCOMPARE(proxy->password(), password);
+    }
+
+    // Posters are fetched through the user's proxy, and only over the web: a name that does
+    // not resolve arrives, because the proxy fetches it; files and other schemes are not read.
+    void thumbnailsGoThroughTheProxy()
+    {
+        HttpServer proxy;
+        QVERIFY(proxy.listen());
+        proxy.route(u"/poster.jpg"_s, {200, "poster bytes", {}, "image/jpeg", {}, 0, -1, -1});
+        QTemporaryDir dir;
+        Settings settings(dir.filePath(u"settings.conf"_s));
+        settings.setValue(SettingsKey::proxy, proxy.url().toString());
+        ThumbnailNetworkFactory factory(&settings);
+        const std::unique_ptr<QNetworkAccessManager> network(factory.create(nullptr));
+        const auto fetch = [&network](const QString &address) {
+            std::unique_ptr<QNetworkReply> reply(network->get(QNetworkRequest(QUrl(address))));
+            QSignalSpy done(reply.get(), &QNetworkReply::finished);
+            if (!reply->isFinished() && !done.wait(20000))
+                return std::pair{QNetworkReply::TimeoutError, QByteArray()};
+            return std::pair{reply->error(), reply->readAll()};
+        };
+
+        QCOMPARE(fetch(u"http://poster.invalid/poster.jpg"_s), (std::pair{QNetworkReply::NoError, QByteArray("poster bytes")}));
+        QCOMPARE(proxy.requestCount(u"/poster.jpg"_s), 1);
+        QVERIFY(writeFile(dir.filePath(u"poster.jpg"_s), "local"));
+        for (const QString &address : {QUrl::fromLocalFile(dir.filePath(u"poster.jpg"_s)).toString(), u"data:image/jpeg,x"_s,
+                                       u"qrc:/icons/16.png"_s, u"ftp://poster.invalid/poster.jpg"_s})
+            QVERIFY2(fetch(address).first != QNetworkReply::NoError, qPrintable(address));
+
+        // A proxy Qt cannot speak: nothing goes around it.
+        settings.setValue(SettingsKey::proxy, u"socks4://127.0.0.1:9"_s);
+        QVERIFY(fetch(proxy.url(u"/poster.jpg"_s).toString()).first != QNetworkReply::NoError);
+        QCOMPARE(proxy.requestCount(u"/poster.jpg"_s), 1);
+        // Without a proxy the poster comes straight from its host.
+        settings.setValue(SettingsKey::proxy, QString());
+        QCOMPARE(fetch(proxy.url(u"/poster.jpg"_s).toString()).first, QNetworkReply::NoError);
+        QCOMPARE(proxy.requestCount(u"/poster.jpg"_s), 2);
+    }
+
     void cardTexts_data()
     {
         QTest::addColumn<int>("kind");
@@ -240,6 +319,8 @@ private slots:
                 value = QDir::tempPath();
             else if (key == u"quality")
                 value = u"mp3"_s;
+            else if (key == u"schemeLocalAddresses")
+                value = u"allow"_s;
             QTest::newRow(property.name()) << key << value;
         }
     }
