@@ -1,8 +1,14 @@
 #include "base/paths.h"
 #include "engine/downloader.h"
+#include "engine/downloadqueue.h"
+#include "engine/enginesetup.h"
+#include "engine/interrupteddownloads.h"
+#include "engine/probes.h"
 #include "engine/queuejournal.h"
+#include "engine/runfiles.h"
 #include "history/historylist.h"
 #include "history/historystore.h"
+#include "intake/linkintake.h"
 #include "model/downloaditem.h"
 #include "model/downloadlist.h"
 #include "settings/settings.h"
@@ -66,17 +72,17 @@ private slots:
     void schedulerKeepsTheLimit()
     {
         makeDownloader(2);
-        QSignalSpy inserted(m_downloader->items(), &QAbstractItemModel::rowsInserted);
-        m_downloader->add(u"first %1, then %2 and at last %3."_s.arg(link(u"hold-1"_s), link(u"hold-2"_s), link(u"hold-3"_s)));
+        QSignalSpy inserted(m_downloader->queue()->items(), &QAbstractItemModel::rowsInserted);
+        m_downloader->queue()->add(u"first %1, then %2 and at last %3."_s.arg(link(u"hold-1"_s), link(u"hold-2"_s), link(u"hold-3"_s)));
 
         QCOMPARE(inserted.size(), 3);
         QCOMPARE(states(), (QStringList{u"hold-1=fetching"_s, u"hold-2=fetching"_s, u"hold-3=fetching"_s}));
-        QCOMPARE(m_downloader->activeCount(), 3);
+        QCOMPARE(m_downloader->queue()->activeCount(), 3);
 
         // Probes end in any order, and whichever ends first may start first.
         QTRY_COMPARE_WITH_TIMEOUT(states().filter(u"=downloading"_s).size(), 2, kSlow);
         QTRY_COMPARE_WITH_TIMEOUT(states().filter(u"=queued"_s).size(), 1, kSlow);
-        for (DownloadItem *item : m_downloader->items()->items()) {
+        for (DownloadItem *item : m_downloader->queue()->items()->items()) {
             const QString name = item->url().section(u'/', -1);
             // The title the run prints replaces the probe's.
             if (item->stateName() == u"queued")
@@ -89,23 +95,21 @@ private slots:
         const QString waiting = states().filter(u"=queued"_s).constFirst().section(u'=', 0, 0);
         release(states().filter(u"=downloading"_s).constFirst().section(u'=', 0, 0));
         QTRY_COMPARE_WITH_TIMEOUT(itemFor(waiting)->stateName(), u"downloading"_s, kSlow);
-        m_downloader->pump();
+        m_downloader->queue()->pump();
         QCOMPARE(itemFor(u"hold-4"_s)->stateName(), u"queued"_s);
         releaseAllAndDrain(4);
     }
 
     // Dropped links, and the link the clipboard banner offers, take the input card's quality
-    // and playlist choice, and show the downloads.
+    // and playlist choice.
     void linksFromTheWindowTakeTheInputCardsChoice()
     {
         makeDownloader();
         m_settings->setValue(SettingsKey::uiQuality, u"p480"_s);
         m_settings->setValue(SettingsKey::uiPlaylist, true);
-        m_downloader->setSection(Downloader::AppSection::settings);
-        m_downloader->addFromUI(link(u"probe-hold-c"_s));
-        QCOMPARE(m_downloader->items()->at(0)->quality(), Quality::p480);
-        QVERIFY(m_downloader->items()->at(0)->playlist());
-        QCOMPARE(m_downloader->section(), Downloader::AppSection::downloads);
+        m_downloader->queue()->addWithCardChoices(link(u"probe-hold-c"_s));
+        QCOMPARE(m_downloader->queue()->items()->at(0)->quality(), Quality::p480);
+        QVERIFY(m_downloader->queue()->items()->at(0)->playlist());
     }
 
     // A failed run says the most telling line it has; one that ends well is done and recorded
@@ -128,8 +132,8 @@ private slots:
         QFETCH(QString, message);
         makeDownloader();
         m_settings->setValue(SettingsKey::soundOnDone, false);
-        m_downloader->add(link(scenario), Quality::p1080);
-        DownloadItem *item = m_downloader->items()->at(0);
+        m_downloader->queue()->add(link(scenario), Quality::p1080);
+        DownloadItem *item = m_downloader->queue()->items()->at(0);
         QTRY_VERIFY_WITH_TIMEOUT(item->state().isFinished(), kSlow);
         QCOMPARE(item->stateName(), message.isEmpty() ? u"done"_s : u"failed"_s);
         QVERIFY2(item->failureMessage().startsWith(message), qPrintable(item->failureMessage()));
@@ -157,7 +161,7 @@ private slots:
     {
         QTest::addColumn<QString>("engine"); // what becomes of it
         QTest::addColumn<QStringList>("endings"); // how each link ends, sorted
-        const int held = Downloader::kMaxProbes;
+        const int held = Probes::kMaxRunning;
         QTest::newRow("stays") << QString() << QStringList(held + 2, u"This link isn’t supported (no video found)."_s);
         QTest::newRow("removed") << u"removed"_s
                                  << QStringList(held, u"Engine not installed"_s) + QStringList(2, u"Engine not installed — click Install now."_s);
@@ -170,30 +174,30 @@ private slots:
         QFETCH(QStringList, endings);
         makeDownloader(1);
         QString text;
-        for (int n = 0; n < Downloader::kMaxProbes + 2; ++n)
+        for (int n = 0; n < Probes::kMaxRunning + 2; ++n)
             text += link(u"probe-hold-%1"_s.arg(n)) + u'\n';
-        m_downloader->add(text);
-        QCOMPARE(m_downloader->runningProbes(), Downloader::kMaxProbes);
-        QTRY_COMPARE_WITH_TIMEOUT(probing(), Downloader::kMaxProbes, kSlow);
-        QCOMPARE(m_downloader->activeCount(), Downloader::kMaxProbes + 2);
+        m_downloader->queue()->add(text);
+        QCOMPARE(m_downloader->queue()->probes()->running(), Probes::kMaxRunning);
+        QTRY_COMPARE_WITH_TIMEOUT(probing(), Probes::kMaxRunning, kSlow);
+        QCOMPARE(m_downloader->queue()->activeCount(), Probes::kMaxRunning + 2);
         if (engine == u"removed") {
-            QVERIFY(QFile::remove(m_downloader->ytdlpPathText()));
-            m_downloader->refreshEngine();
-            QVERIFY(!m_downloader->engineReady());
+            QVERIFY(QFile::remove(m_downloader->engine()->ytdlpPathText()));
+            m_downloader->engine()->refresh();
+            QVERIFY(!m_downloader->engine()->ready());
         } else if (engine == u"unusable") {
-            QVERIFY(QFile::setPermissions(m_downloader->ytdlpPathText(), QFileDevice::ReadOwner));
+            QVERIFY(QFile::setPermissions(m_downloader->engine()->ytdlpPathText(), QFileDevice::ReadOwner));
         }
         release(u"probes"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(m_downloader->activeCount(), 0, kSlow);
+        QTRY_COMPARE_WITH_TIMEOUT(m_downloader->queue()->activeCount(), 0, kSlow);
         QStringList ended;
-        for (const DownloadItem *item : m_downloader->items()->items()) {
+        for (const DownloadItem *item : m_downloader->queue()->items()->items()) {
             ended << item->failureMessage().section(u": "_s, 0, 0);
-            QCOMPARE(item->process(), nullptr);
+            QVERIFY(!m_downloader->queue()->runs(item->id()));
         }
         ended.sort();
         QCOMPARE(ended, endings);
         if (engine.isEmpty())
-            QCOMPARE(readFile(trace(u"probes.log"_s)).count('\n'), Downloader::kMaxProbes + 2);
+            QCOMPARE(readFile(trace(u"probes.log"_s)).count('\n'), Probes::kMaxRunning + 2);
     }
 
     // A run is interrupted first, so that yt-dlp and ffmpeg can stop cleanly; one that ignores
@@ -201,15 +205,15 @@ private slots:
     void cancelInterruptsThenTerminates()
     {
         makeDownloader();
-        m_downloader->add(link(u"stubborn-1"_s));
-        DownloadItem *item = m_downloader->items()->at(0);
+        m_downloader->queue()->add(link(u"stubborn-1"_s));
+        DownloadItem *item = m_downloader->queue()->items()->at(0);
         QTRY_COMPARE_WITH_TIMEOUT(item->stateName(), u"downloading"_s, kSlow);
         QTRY_VERIFY(pidOf(u"child-stubborn-1.pid"_s) > 0);
         const qint64 engine = pidOf(u"run-stubborn-1.pid"_s);
         const qint64 child = pidOf(u"child-stubborn-1.pid"_s);
-        QCOMPARE(m_downloader->processGroup(item->id()), engine);
+        QCOMPARE(m_downloader->queue()->processGroup(item->id()), engine);
 
-        m_downloader->cancel(item);
+        m_downloader->queue()->cancel(item);
         QTRY_COMPARE(readFile(trace(u"signals-stubborn-1"_s)), QByteArray("INT\n"));
         QCOMPARE(item->stateName(), u"downloading"_s);
         QTRY_COMPARE_WITH_TIMEOUT(item->stateName(), u"cancelled"_s, kSlow);
@@ -228,21 +232,21 @@ private slots:
         addAndWait(u"hold-1"_s, u"downloading"_s);
         addAndWait(u"hold-2"_s, u"queued"_s);
         addAndWait(u"hold-3"_s, u"queued"_s);
-        m_downloader->add(link(u"probe-hold-c"_s));
-        m_downloader->add(link(u"probe-hold-r"_s));
+        m_downloader->queue()->add(link(u"probe-hold-c"_s));
+        m_downloader->queue()->add(link(u"probe-hold-r"_s));
         QTRY_COMPARE_WITH_TIMEOUT(probing(), 2, kSlow);
         QTRY_VERIFY(pidOf(u"run-hold-1.pid"_s) > 0);
         QList<qint64> ending{pidOf(u"run-hold-1.pid"_s)};
         for (const QString &file : QDir(m_trace).entryList({u"probing-*"_s}))
             ending << file.section(u'-', 1).toLongLong();
 
-        m_downloader->cancel(itemFor(u"probe-hold-c"_s));
-        m_downloader->remove(itemFor(u"probe-hold-r"_s));
-        m_downloader->cancel(itemFor(u"hold-2"_s));
+        m_downloader->queue()->cancel(itemFor(u"probe-hold-c"_s));
+        m_downloader->queue()->remove(itemFor(u"probe-hold-r"_s));
+        m_downloader->queue()->cancel(itemFor(u"hold-2"_s));
         QPointer<DownloadItem> removed = itemFor(u"hold-1"_s);
-        m_downloader->remove(removed);
+        m_downloader->queue()->remove(removed);
         QCOMPARE(states(), (QStringList{u"hold-2=cancelled"_s, u"hold-3=queued"_s, u"probe-hold-c=cancelled"_s}));
-        QCOMPARE(m_downloader->runningProbes(), 0);
+        QCOMPARE(m_downloader->queue()->probes()->running(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(std::none_of(ending.cbegin(), ending.cend(), processAlive), kSlow);
         QTRY_COMPARE_WITH_TIMEOUT(itemFor(u"hold-3"_s)->stateName(), u"downloading"_s, kSlow);
         QTRY_VERIFY(removed.isNull());
@@ -305,17 +309,17 @@ private slots:
         DownloadItem *failed = addAndWait(u"page"_s, u"failed"_s);
         DownloadItem *running = addAndWait(u"hold-1"_s, u"downloading"_s);
         QTRY_COMPARE(running->title(), u"Held hold-1"_s);
-        m_downloader->retry(running);
+        m_downloader->queue()->retry(running);
         QCOMPARE(running->stateName(), u"downloading"_s);
-        m_downloader->retry(failed);
+        m_downloader->queue()->retry(failed);
         QCOMPARE(failed->stateName(), u"queued"_s);
         QCOMPARE(failed->progress(), 0.0);
 
-        m_downloader->add(link(u"probe-hold-q"_s));
-        QSignalSpy reset(m_downloader->items(), &QAbstractItemModel::modelReset);
+        m_downloader->queue()->add(link(u"probe-hold-q"_s));
+        QSignalSpy reset(m_downloader->queue()->items(), &QAbstractItemModel::modelReset);
         release(u"hold-1"_s);
         QTRY_COMPARE_WITH_TIMEOUT(failed->stateName(), u"failed"_s, kSlow);
-        m_downloader->clearFinished();
+        m_downloader->queue()->clearFinished();
         QCOMPARE(states(), QStringList{u"probe-hold-q=fetching"_s});
         QCOMPARE(reset.size(), 0);
     }
@@ -327,12 +331,12 @@ private slots:
         makeDownloader(1);
         DownloadOptions options;
         options.rateLimit = 1000;
-        m_downloader->add(link(u"hold-a"_s), Quality::p720, false, options);
+        m_downloader->queue()->add(link(u"hold-a"_s), Quality::p720, false, options);
         QTRY_COMPARE_WITH_TIMEOUT(itemFor(u"hold-a"_s)->stateName(), u"downloading"_s, kSlow);
         // The run's own title line follows its start; the next change of the list writes it.
         QTRY_COMPARE_WITH_TIMEOUT(itemFor(u"hold-a"_s)->title(), u"Held hold-a"_s, kSlow);
         addAndWait(u"hold-b"_s, u"queued"_s);
-        const auto journal = [] { return QueueJournal::load(Downloader::journalFile()).entries; };
+        const auto journal = [] { return QueueJournal::load(InterruptedDownloads::journalFile()).entries; };
         QTRY_COMPARE(journal().size(), 2);
         QCOMPARE(journal().at(0).stage, JournalEntry::Stage::queued);
         QCOMPARE(journal().at(1).stage, JournalEntry::Stage::running);
@@ -346,21 +350,21 @@ private slots:
         QVERIFY(HistoryStore::save(Tools::supportDir() + u"/history.json"_s, {earlier}));
         remake();
         QCOMPARE(m_downloader->history()->entries(), QList<HistoryEntry>{earlier});
-        QCOMPARE(m_downloader->interruptedCount(), 2);
-        QCOMPARE(m_downloader->items()->count(), 0);
+        QCOMPARE(m_downloader->interrupted()->count(), 2);
+        QCOMPARE(m_downloader->queue()->items()->count(), 0);
         QCoreApplication::processEvents();
         QCOMPARE(journal().size(), 2);
 
-        m_downloader->resumeInterrupted();
-        QCOMPARE(m_downloader->interruptedCount(), 0);
+        m_downloader->interrupted()->resume();
+        QCOMPARE(m_downloader->interrupted()->count(), 0);
         QCOMPARE(states(), (QStringList{u"hold-a=downloading"_s, u"hold-b=queued"_s}));
         QCOMPARE(itemFor(u"hold-a"_s)->title(), u"Held hold-a"_s);
         QCOMPARE(itemFor(u"hold-a"_s)->quality(), Quality::p720);
 
         // Another crash while they run; discarding lets the offered downloads go for good.
         remake();
-        QCOMPARE(m_downloader->interruptedCount(), 2);
-        m_downloader->discardInterrupted();
+        QCOMPARE(m_downloader->interrupted()->count(), 2);
+        m_downloader->interrupted()->discard();
         QTRY_COMPARE(journal().size(), 0);
     }
 
@@ -382,17 +386,17 @@ private slots:
     void unreadableJournalIsKept()
     {
         QFETCH(QByteArray, content);
-        QVERIFY(writeFile(Downloader::journalFile(), content));
+        QVERIFY(writeFile(InterruptedDownloads::journalFile(), content));
 
         makeDownloader();
-        QCOMPARE(m_downloader->interruptedCount(), 0);
-        const QString aside = m_downloader->journalSetAside();
-        QVERIFY(aside.startsWith(Downloader::journalFile() + u".unreadable-"_s));
-        m_downloader->add(link(u"probe-hold-c"_s));
-        QTRY_COMPARE(QueueJournal::load(Downloader::journalFile()).entries.size(), 1);
+        QCOMPARE(m_downloader->interrupted()->count(), 0);
+        const QString aside = m_downloader->interrupted()->setAside();
+        QVERIFY(aside.startsWith(InterruptedDownloads::journalFile() + u".unreadable-"_s));
+        m_downloader->queue()->add(link(u"probe-hold-c"_s));
+        QTRY_COMPARE(QueueJournal::load(InterruptedDownloads::journalFile()).entries.size(), 1);
         QCOMPARE(readFile(aside), content);
-        m_downloader->dismissJournalSetAside();
-        QCOMPARE(m_downloader->journalSetAside(), QString());
+        m_downloader->interrupted()->dismissSetAside();
+        QCOMPARE(m_downloader->interrupted()->setAside(), QString());
     }
 
     void clipboardAndScheme()
@@ -403,28 +407,28 @@ private slots:
 
         m_settings->setValue(SettingsKey::watchClipboard, false);
         clipboard.copy(link(u"probe-hold-1"_s) + u" "_s + link(u"probe-hold-2"_s));
-        m_downloader->checkClipboard();
+        m_downloader->intake()->checkClipboard();
         QCOMPARE(clipboard.reads, 0);
         m_settings->setValue(SettingsKey::watchClipboard, true);
-        m_downloader->checkClipboard();
-        QCOMPARE(m_downloader->clipboardSuggestion(), link(u"probe-hold-1"_s));
+        m_downloader->intake()->checkClipboard();
+        QCOMPARE(m_downloader->intake()->clipboardSuggestion(), link(u"probe-hold-1"_s));
         // The paste command adds every link, which withdraws the offer.
-        m_downloader->addFromClipboard();
-        QCOMPARE(m_downloader->items()->count(), 2);
-        QVERIFY(!m_downloader->hasClipboardSuggestion());
+        m_downloader->intake()->addFromClipboard();
+        QCOMPARE(m_downloader->queue()->items()->count(), 2);
+        QVERIFY(!m_downloader->intake()->hasClipboardSuggestion());
         // A link already in the list is not offered.
         clipboard.copy(link(u"probe-hold-2"_s));
-        m_downloader->checkClipboard();
-        QVERIFY(!m_downloader->hasClipboardSuggestion());
+        m_downloader->intake()->checkClipboard();
+        QVERIFY(!m_downloader->intake()->hasClipboardSuggestion());
 
         // A scheme address adds its link and brings the window up, even when it holds none.
-        m_downloader->handleSchemeURL(u"vireloom://download?url=http%3A%2F%2Ffake.invalid%2Fprobe-hold-s&quality=mp3&playlist=1"_s);
-        DownloadItem *item = m_downloader->items()->at(0);
+        m_downloader->intake()->handleSchemeURL(u"vireloom://download?url=http%3A%2F%2Ffake.invalid%2Fprobe-hold-s&quality=mp3&playlist=1"_s);
+        DownloadItem *item = m_downloader->queue()->items()->at(0);
         QCOMPARE(item->url(), link(u"probe-hold-s"_s));
         QCOMPARE(item->quality(), Quality::mp3);
         QVERIFY(item->playlist());
-        m_downloader->handleSchemeURL(u"vireloom://download?url&quality=mp3"_s);
-        QCOMPARE(m_downloader->items()->count(), 3);
+        m_downloader->intake()->handleSchemeURL(u"vireloom://download?url&quality=mp3"_s);
+        QCOMPARE(m_downloader->queue()->items()->count(), 3);
         QCOMPARE(m_desktop.calls, (QStringList{u"activate"_s, u"activate"_s}));
     }
 
@@ -440,8 +444,8 @@ private slots:
         makeDownloader();
         DownloadItem *item = addAndWait(u"hold-1"_s, u"downloading"_s);
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(trace(u"run-hold-1.private"_s)), kSlow);
-        const QString config = Downloader::runConfigFile(item->id());
-        const QString copy = Downloader::runCookiesFile(item->id());
+        const QString config = RunFiles::config(item->id());
+        const QString copy = RunFiles::cookies(item->id());
         QTRY_COMPARE(readFile(trace(u"run-hold-1.private"_s)), "600 " + copy.toUtf8() + "\n600 " + config.toUtf8() + "\n700\n");
         QCOMPARE(readFile(config), QByteArray("--proxy 'http://me:s3cret@127.0.0.1:9'\n"));
         QVERIFY(!readFile(trace(u"run-hold-1.args"_s)).contains("s3cret"));
@@ -469,9 +473,9 @@ private slots:
         QFETCH(QString, scenario);
         QFETCH(int, runs);
         makeDownloader();
-        m_downloader->add(link(scenario));
-        DownloadItem *item = m_downloader->items()->at(0);
-        const QString reading = Downloader::probedInfoFile(item->id());
+        m_downloader->queue()->add(link(scenario));
+        DownloadItem *item = m_downloader->queue()->items()->at(0);
+        const QString reading = Probes::readingFile(item->id());
         QTRY_VERIFY_WITH_TIMEOUT(item->state().isFinished(), kSlow);
         QCOMPARE(item->files().isEmpty(), false);
 
@@ -497,7 +501,7 @@ private slots:
         const auto restore = qScopeGuard([this] { m_startsAtOnce = false; });
         makeDownloader();
 
-        m_downloader->add(link(u"hold-alone"_s));
+        m_downloader->queue()->add(link(u"hold-alone"_s));
         DownloadItem *alone = itemFor(u"hold-alone"_s);
         QCOMPARE(alone->stateName(), u"downloading"_s);
         QTRY_COMPARE_WITH_TIMEOUT(alone->title(), u"Held hold-alone"_s, kSlow);
@@ -505,14 +509,14 @@ private slots:
         QCOMPARE(alone->expectedParts(), 2);
 
         // Beside it, a link is probed.
-        m_downloader->add(link(u"list-beside"_s));
+        m_downloader->queue()->add(link(u"list-beside"_s));
         QCOMPARE(itemFor(u"list-beside"_s)->stateName(), u"fetching"_s);
         release(u"hold-alone"_s);
-        QTRY_COMPARE_WITH_TIMEOUT(m_downloader->activeCount(), 0, kSlow);
+        QTRY_COMPARE_WITH_TIMEOUT(m_downloader->queue()->activeCount(), 0, kSlow);
         QCOMPARE(states(), (QStringList{u"hold-alone=done"_s, u"list-beside=done"_s}));
-        m_downloader->clearFinished();
+        m_downloader->queue()->clearFinished();
 
-        m_downloader->add(link(u"list-alone"_s));
+        m_downloader->queue()->add(link(u"list-alone"_s));
         DownloadItem *list = itemFor(u"list-alone"_s);
         QTRY_VERIFY_WITH_TIMEOUT(list->state().isFinished(), kSlow);
         QCOMPARE(list->stateName(), u"done"_s);
@@ -534,50 +538,50 @@ private slots:
     void schemeAddressesAreGuarded()
     {
         makeDownloader();
-        QSignalSpy changed(m_downloader.get(), &Downloader::schemeIntakeChanged);
+        QSignalSpy changed(m_downloader->intake(), &LinkIntake::schemeChanged);
 
         QString flood = u"vireloom://download?url="_s;
         for (int n = 0; n < 3; ++n)
             flood += QString::fromLatin1(QUrl::toPercentEncoding(link(u"probe-hold-f%1"_s.arg(n)) + u" "_s));
-        m_downloader->handleSchemeURL(flood);
-        QCOMPARE(m_downloader->items()->count(), 0);
-        QCOMPARE(m_downloader->schemeRefusedLinks(), 3);
-        m_downloader->dismissSchemeRefusal();
-        QCOMPARE(m_downloader->schemeRefusedLinks(), 0);
+        m_downloader->intake()->handleSchemeURL(flood);
+        QCOMPARE(m_downloader->queue()->items()->count(), 0);
+        QCOMPARE(m_downloader->intake()->schemeRefusedLinks(), 3);
+        m_downloader->intake()->dismissSchemeRefusal();
+        QCOMPARE(m_downloader->intake()->schemeRefusedLinks(), 0);
 
         const QString local = u"http://127.0.0.1:9/probe-hold-local"_s;
         const QString lan = u"http://192.168.1.20/probe-hold-lan"_s;
-        m_downloader->handleSchemeURL(u"vireloom://download?url="_s + QString::fromLatin1(QUrl::toPercentEncoding(local)) + u"&quality=mp3"_s);
-        m_downloader->handleSchemeURL(u"vireloom:"_s + lan);
-        QCOMPARE(m_downloader->items()->count(), 0);
-        QCOMPARE(m_downloader->schemeLinkToConfirm(), local);
-        QCOMPARE(m_downloader->schemeHostToConfirm(), u"127.0.0.1"_s);
-        m_downloader->confirmSchemeLink();
-        QCOMPARE(m_downloader->items()->count(), 1);
-        QCOMPARE(m_downloader->items()->at(0)->url(), local);
-        QCOMPARE(m_downloader->items()->at(0)->quality(), Quality::mp3);
-        QCOMPARE(m_downloader->schemeLinkToConfirm(), lan);
-        m_downloader->ignoreSchemeLink();
-        QCOMPARE(m_downloader->schemeLinkToConfirm(), QString());
-        QCOMPARE(m_downloader->items()->count(), 1);
+        m_downloader->intake()->handleSchemeURL(u"vireloom://download?url="_s + QString::fromLatin1(QUrl::toPercentEncoding(local)) + u"&quality=mp3"_s);
+        m_downloader->intake()->handleSchemeURL(u"vireloom:"_s + lan);
+        QCOMPARE(m_downloader->queue()->items()->count(), 0);
+        QCOMPARE(m_downloader->intake()->schemeLinkToConfirm(), local);
+        QCOMPARE(m_downloader->intake()->schemeHostToConfirm(), u"127.0.0.1"_s);
+        m_downloader->intake()->confirmSchemeLink();
+        QCOMPARE(m_downloader->queue()->items()->count(), 1);
+        QCOMPARE(m_downloader->queue()->items()->at(0)->url(), local);
+        QCOMPARE(m_downloader->queue()->items()->at(0)->quality(), Quality::mp3);
+        QCOMPARE(m_downloader->intake()->schemeLinkToConfirm(), lan);
+        m_downloader->intake()->ignoreSchemeLink();
+        QCOMPARE(m_downloader->intake()->schemeLinkToConfirm(), QString());
+        QCOMPARE(m_downloader->queue()->items()->count(), 1);
 
-        m_downloader->add(lan);
-        QCOMPARE(m_downloader->items()->count(), 2);
+        m_downloader->queue()->add(lan);
+        QCOMPARE(m_downloader->queue()->items()->count(), 2);
         m_settings->setValue(SettingsKey::schemeLocalAddresses, u"allow"_s);
-        m_downloader->handleSchemeURL(u"vireloom:"_s + lan + u"?again"_s);
-        QCOMPARE(m_downloader->items()->count(), 3);
+        m_downloader->intake()->handleSchemeURL(u"vireloom:"_s + lan + u"?again"_s);
+        QCOMPARE(m_downloader->queue()->items()->count(), 3);
         // A value that cannot be read asks.
         m_settings->setValue(SettingsKey::schemeLocalAddresses, u"yes"_s);
-        m_downloader->handleSchemeURL(u"vireloom:"_s + local);
-        QCOMPARE(m_downloader->items()->count(), 3);
-        QCOMPARE(m_downloader->schemeLinkToConfirm(), local);
+        m_downloader->intake()->handleSchemeURL(u"vireloom:"_s + local);
+        QCOMPARE(m_downloader->queue()->items()->count(), 3);
+        QCOMPARE(m_downloader->intake()->schemeLinkToConfirm(), local);
         QVERIFY(changed.count() >= 5);
     }
 
     void quittingEndsTheRuns()
     {
         makeDownloader();
-        m_downloader->add(link(u"stubborn-q"_s));
+        m_downloader->queue()->add(link(u"stubborn-q"_s));
         QTRY_VERIFY_WITH_TIMEOUT(pidOf(u"child-stubborn-q.pid"_s) > 0, kSlow);
         const qint64 engine = pidOf(u"run-stubborn-q.pid"_s);
         const qint64 child = pidOf(u"child-stubborn-q.pid"_s);
@@ -597,8 +601,8 @@ private:
         QVERIFY(QFile::setPermissions(engine, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         remake();
         m_downloader->setDesktop(&m_desktop);
-        QVERIFY(m_downloader->engineReady());
-        QTRY_COMPARE(m_downloader->ytdlpVersion(), u"2099.01.01"_s);
+        QVERIFY(m_downloader->engine()->ready());
+        QTRY_COMPARE(m_downloader->engine()->ytdlpVersion(), u"2099.01.01"_s);
     }
 
     // A new start in the same support folder, as after a crash: the old one is simply gone.
@@ -609,15 +613,15 @@ private:
         m_downloader = std::make_unique<Downloader>(m_settings.get());
         // These tests follow each link through its probe; startingAlone() covers the
         // link that starts without one.
-        m_downloader->setStartsAtOnce(m_startsAtOnce);
-        m_tester = std::make_unique<QAbstractItemModelTester>(m_downloader->items(),
+        m_downloader->queue()->setStartsAtOnce(m_startsAtOnce);
+        m_tester = std::make_unique<QAbstractItemModelTester>(m_downloader->queue()->items(),
                                                               QAbstractItemModelTester::FailureReportingMode::QtTest);
     }
 
     QString link(const QString &scenario) const { return u"http://fake.invalid/"_s + scenario; }
     DownloadItem *itemFor(const QString &scenario) const
     {
-        for (DownloadItem *item : m_downloader->items()->items()) {
+        for (DownloadItem *item : m_downloader->queue()->items()->items()) {
             if (item->url() == link(scenario))
                 return item;
         }
@@ -628,8 +632,8 @@ private:
     // items become queued is the order in which they were added.
     DownloadItem *addAndWait(const QString &scenario, const QString &state)
     {
-        m_downloader->add(link(scenario));
-        DownloadItem *item = m_downloader->items()->at(0);
+        m_downloader->queue()->add(link(scenario));
+        DownloadItem *item = m_downloader->queue()->items()->at(0);
         [&] { QTRY_COMPARE_WITH_TIMEOUT(item->stateName(), state, kSlow); }();
         return item;
     }
@@ -640,14 +644,14 @@ private:
     {
         for (int n = 1; n <= holds; ++n)
             release(u"hold-%1"_s.arg(n));
-        QTRY_COMPARE_WITH_TIMEOUT(m_downloader->activeCount(), 0, kSlow);
+        QTRY_COMPARE_WITH_TIMEOUT(m_downloader->queue()->activeCount(), 0, kSlow);
     }
 
     // Oldest first, the order in which the scheduler considers them.
     QStringList states() const
     {
         QStringList result;
-        for (const DownloadItem *item : m_downloader->items()->items())
+        for (const DownloadItem *item : m_downloader->queue()->items()->items())
             result.prepend(item->url().section(u'/', -1) + u'=' + item->stateName());
         return result;
     }
