@@ -1,8 +1,7 @@
 #include "engine/commandline.h"
-#include "root/downloader.h"
-#include "ui/playlistplan.h"
 #include "history/historylist.h"
 #include "model/downloaditem.h"
+#include "root/downloader.h"
 #include "settings/settings.h"
 #include "support/files.h"
 #include "support/httpserver.h"
@@ -10,6 +9,7 @@
 #include "ui/cardtexts.h"
 #include "ui/datetext.h"
 #include "ui/historyview.h"
+#include "ui/playlistplan.h"
 #include "ui/thumbnailnetwork.h"
 #include "ui/windowplacement.h"
 
@@ -47,12 +47,12 @@ private slots:
         QTest::addColumn<QString>("user");
         QTest::addColumn<QString>("password");
         QTest::newRow("none") << u" "_s << int(QNetworkProxy::DefaultProxy) << QString() << 0 << QString() << QString();
-        QTest::newRow("http with a login") << u"http://me:p%40ss@proxy.lan:3128"_s << int(QNetworkProxy::HttpProxy)
-                                           << u"proxy.lan"_s << 3128 << u"me"_s << u"p@ss"_s;
-        QTest::newRow("http on its default port") << u"http://proxy"_s << int(QNetworkProxy::HttpProxy) << u"proxy"_s << 80
-                                                  << QString() << QString();
-        QTest::newRow("socks5h") << u"socks5h://127.0.0.1"_s << int(QNetworkProxy::Socks5Proxy) << u"127.0.0.1"_s << 1080
-                                 << QString() << QString();
+        QTest::newRow("http with a login") << u"http://me:p%40ss@proxy.lan:3128"_s << int(QNetworkProxy::HttpProxy) << u"proxy.lan"_s
+                                           << 3128 << u"me"_s << u"p@ss"_s;
+        QTest::newRow("http on its default port")
+            << u"http://proxy"_s << int(QNetworkProxy::HttpProxy) << u"proxy"_s << 80 << QString() << QString();
+        QTest::newRow("socks5h") << u"socks5h://127.0.0.1"_s << int(QNetworkProxy::Socks5Proxy) << u"127.0.0.1"_s << 1080 << QString()
+                                 << QString();
         for (const char *unusable : {"https://proxy:443", "socks4://proxy:1080", "socks4a://proxy:1080", "proxy:8080"})
             QTest::newRow(unusable) << QString::fromLatin1(unusable) << -1 << QString() << 0 << QString() << QString();
     }
@@ -190,22 +190,22 @@ private slots:
 
         const int downloading = DLState::downloading;
         QTest::newRow("fetching") << int(DLState::fetching) << QStringList{} << 0 << u"Reading info…"_s << u"cancel shimmer"_s;
-        QTest::newRow("queued shows an empty bar") << int(DLState::queued) << QStringList{u"0.5"_s} << 0 << u"Queued"_s
-                                                   << u"cancel meter 0"_s;
+        QTest::newRow("queued shows an empty bar")
+            << int(DLState::queued) << QStringList{u"0.5"_s} << 0 << u"Queued"_s << u"cancel meter 0"_s;
         QTest::newRow("42.7 % with size, speed and time left")
             << downloading << QStringList{u"0.427"_s, u"318200000"_s, u"4200000"_s, u"42"_s} << 0
             << u"42%  ·  318.2 MB  ·  4.2 MB/s  ·  0:42 left"_s << u"cancel meter 0.427"_s;
         QTest::newRow("a stored 0.29 is still 29 %") << downloading << QStringList{u"0.29"_s} << 0 << u"29%"_s << u"cancel meter 0.29"_s;
-        QTest::newRow("playlist position only") << downloading << QStringList{u"0"_s, {}, {}, {}, u"3/12"_s} << 0
-                                                << u"0%  ·  item 3/12"_s << u"cancel meter 0"_s;
-        QTest::newRow("finished bar") << downloading << QStringList{u"1"_s, u"1000000"_s} << 0 << u"100%  ·  1.0 MB"_s
-                                      << u"cancel meter 1"_s;
+        QTest::newRow("playlist position only")
+            << downloading << QStringList{u"0"_s, {}, {}, {}, u"3/12"_s} << 0 << u"0%  ·  item 3/12"_s << u"cancel meter 0"_s;
+        QTest::newRow("finished bar") << downloading << QStringList{u"1"_s, u"1000000"_s} << 0 << u"100%  ·  1.0 MB"_s << u"cancel meter 1"_s;
         QTest::newRow("nonsense progress reads 0 %") << downloading << QStringList{u"nan"_s} << 0 << u"0%"_s << u"cancel meter nan"_s;
-        QTest::newRow("processing") << int(DLState::processing) << QStringList{} << 0
-                                    << u"Finishing — merging audio and video…"_s << u"cancel shimmer"_s;
-        QTest::newRow("done, three files") << int(DLState::done) << QStringList{u"1"_s, u"12000000"_s} << 3 << u"Done · 3 files"_s << u"open"_s;
-        QTest::newRow("done, one file with a size") << int(DLState::done) << QStringList{u"1"_s, u"12300000"_s} << 1
-                                                    << u"Done · 12.3 MB"_s << u"open"_s;
+        QTest::newRow("processing") << int(DLState::processing) << QStringList{} << 0 << u"Finishing — merging audio and video…"_s
+                                    << u"cancel shimmer"_s;
+        QTest::newRow("done, three files") << int(DLState::done) << QStringList{u"1"_s, u"12000000"_s} << 3 << u"Done · 3 files"_s
+                                           << u"open"_s;
+        QTest::newRow("done, one file with a size")
+            << int(DLState::done) << QStringList{u"1"_s, u"12300000"_s} << 1 << u"Done · 12.3 MB"_s << u"open"_s;
         QTest::newRow("done, no size") << int(DLState::done) << QStringList{} << 1 << u"Done"_s << u"open"_s;
         QTest::newRow("cancelled") << int(DLState::cancelled) << QStringList{} << 0 << u"Cancelled"_s << u"retry"_s;
         QTest::newRow("failed") << int(DLState::failed) << QStringList{} << 0 << u"The video is private."_s << u"retry"_s;
@@ -235,8 +235,11 @@ private slots:
 
         QCOMPARE(texts.status(), status);
         QStringList offered;
-        for (auto [offer, name] : {std::pair{texts.canCancel(), "cancel"}, {texts.canOpen(), "open"},
-                                   {texts.canRetry(), "retry"}, {texts.shimmering(), "shimmer"}, {texts.metered(), "meter"}}) {
+        for (auto [offer, name] : {std::pair{texts.canCancel(), "cancel"},
+                                   {texts.canOpen(), "open"},
+                                   {texts.canRetry(), "retry"},
+                                   {texts.shimmering(), "shimmer"},
+                                   {texts.metered(), "meter"}}) {
             if (offer)
                 offered << QString::fromLatin1(name);
         }
@@ -255,8 +258,7 @@ private slots:
         QTest::newRow("fetched") << QString() << u"Done · 2.0 MB"_s << QString();
         QTest::newRow("skipped by the archive") << u"archive"_s << u"Already downloaded, in the archive"_s << QString();
         QTest::newRow("already in the folder") << u"folder"_s << u"Already in your folder"_s << QString();
-        QTest::newRow("two of three") << u"partial"_s << u"Done with failures · 2 of 3"_s
-                                      << u"Item 2: gone\nItem 3: refused"_s;
+        QTest::newRow("two of three") << u"partial"_s << u"Done with failures · 2 of 3"_s << u"Item 2: gone\nItem 3: refused"_s;
     }
 
     void doneOutcomes()
@@ -400,8 +402,8 @@ private slots:
         QTest::addColumn<QStringList>("chips"); // quality, playlist, duration, the picture fetched
 
         QTest::newRow("no facts") << int(Quality::best) << -2 << 0.0 << QString() << QStringList{u"Best"_s, {}, {}, {}};
-        QTest::newRow("playlist without a count") << int(Quality::best) << -1 << 0.0 << QString()
-                                                  << QStringList{u"Best"_s, u"Playlist"_s, {}, {}};
+        QTest::newRow("playlist without a count")
+            << int(Quality::best) << -1 << 0.0 << QString() << QStringList{u"Best"_s, u"Playlist"_s, {}, {}};
         QTest::newRow("playlist of 12, web picture") << int(Quality::p1080) << 12 << 0.0 << u"https://example.org/t.jpg"_s
                                                      << QStringList{u"1080p"_s, u"Playlist · 12"_s, {}, u"https://example.org/t.jpg"_s};
         QTest::newRow("audio over an hour, local picture is never read")
@@ -520,21 +522,20 @@ private slots:
         const QRect wide(0, 0, 1920, 1040);
         QTest::newRow("first run, centred") << QRect(QPoint(), QSize(1080, 720)) << wide << QRect(420, 160, 1080, 720) << QSize(960, 640);
         QTest::newRow("last run's place") << QRect(100, 50, 1200, 800) << wide << QRect(100, 50, 1200, 800) << QSize(960, 640);
-        QTest::newRow("last run's place is off screen now") << QRect(5000, 3000, 1200, 800) << wide
-                                                             << QRect(360, 120, 1200, 800) << QSize(960, 640);
-        QTest::newRow("hanging off the bottom right") << QRect(1500, 900, 1080, 720) << wide
-                                                       << QRect(832, 312, 1080, 720) << QSize(960, 640);
-        QTest::newRow("too small a size is raised to the minimum") << QRect(10, 10, 300, 200) << wide
-                                                                    << QRect(10, 32, 960, 640) << QSize(960, 640);
+        QTest::newRow("last run's place is off screen now")
+            << QRect(5000, 3000, 1200, 800) << wide << QRect(360, 120, 1200, 800) << QSize(960, 640);
+        QTest::newRow("hanging off the bottom right") << QRect(1500, 900, 1080, 720) << wide << QRect(832, 312, 1080, 720) << QSize(960, 640);
+        QTest::newRow("too small a size is raised to the minimum")
+            << QRect(10, 10, 300, 200) << wide << QRect(10, 32, 960, 640) << QSize(960, 640);
         // 1400 x 900 at scale 1.5 leaves 933 x 600: neither the window nor its minimum may exceed
         // it, and the title bar above the content stays on the screen.
-        QTest::newRow("scaled screen") << QRect(QPoint(), QSize(1080, 720)) << QRect(0, 0, 933, 600)
-                                       << QRect(8, 32, 917, 560) << QSize(917, 560);
+        QTest::newRow("scaled screen") << QRect(QPoint(), QSize(1080, 720)) << QRect(0, 0, 933, 600) << QRect(8, 32, 917, 560)
+                                       << QSize(917, 560);
         // 1366 x 768 at 1.5, below a panel of 27 pixels.
-        QTest::newRow("small scaled screen under a panel") << QRect(0, 0, 1080, 720) << QRect(0, 27, 911, 485)
-                                                           << QRect(8, 59, 895, 445) << QSize(895, 445);
-        QTest::newRow("panel on the left") << QRect(QPoint(), QSize(1080, 720)) << QRect(48, 0, 1232, 800)
-                                           << QRect(124, 40, 1080, 720) << QSize(960, 640);
+        QTest::newRow("small scaled screen under a panel")
+            << QRect(0, 0, 1080, 720) << QRect(0, 27, 911, 485) << QRect(8, 59, 895, 445) << QSize(895, 445);
+        QTest::newRow("panel on the left") << QRect(QPoint(), QSize(1080, 720)) << QRect(48, 0, 1232, 800) << QRect(124, 40, 1080, 720)
+                                           << QSize(960, 640);
     }
 
     void windowPlacement()
@@ -622,12 +623,10 @@ private slots:
         QTest::newRow("a number") << QByteArray("embedThumb=0") << u"embedThumb"_s << QVariant(false) << u"--embed-thumbnail"_s;
         QTest::newRow("unreadable: the default") << QByteArray("subs=perhaps") << u"subs"_s << QVariant(false) << u"--write-subs"_s;
         QTest::newRow("unknown preset") << QByteArray("quality=p9999") << u"quality"_s << QVariant(u"best"_s) << QString();
-        QTest::newRow("empty browser") << QByteArray("cookies=") << u"cookies"_s << QVariant(u"none"_s)
-                                       << u"--cookies-from-browser"_s;
-        QTest::newRow("browser outside the list") << QByteArray("cookies=netscape") << u"cookies"_s
-                                                  << QVariant(u"netscape"_s) << u"--cookies-from-browser"_s;
-        QTest::newRow("out of range, shown as stored") << QByteArray("maxConcurrent=0") << u"maxConcurrent"_s
-                                                       << QVariant(0) << QString();
+        QTest::newRow("empty browser") << QByteArray("cookies=") << u"cookies"_s << QVariant(u"none"_s) << u"--cookies-from-browser"_s;
+        QTest::newRow("browser outside the list")
+            << QByteArray("cookies=netscape") << u"cookies"_s << QVariant(u"netscape"_s) << u"--cookies-from-browser"_s;
+        QTest::newRow("out of range, shown as stored") << QByteArray("maxConcurrent=0") << u"maxConcurrent"_s << QVariant(0) << QString();
         QTest::newRow("a word for a number") << QByteArray("maxConcurrent=true") << u"maxConcurrent"_s << QVariant(1) << QString();
     }
 
